@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/base/string.h"
+
+/// A file of settings: values under keys, keys under applications.
+///
+///     [APPLICATION]
+///     TEXT="any bytes, \x22 being a quote"
+///     INTEGER="\x58\x02\x00\x00"
+///
+/// Every failure is an `IAccessError`.
+class IProfile {
+public:
+    /// An absent file is an empty profile and is not created. A file in another format is a failure.
+    explicit IProfile(IString fileName);
+
+    /// The application that the operations below work on.
+    void setDefaultApplicationName(const IString& name) { applicationName_ = name; }
+
+    bool containsKeyName(const IString& key) const;
+    IString elementWithKey(const IString& key) const;
+    /// The value must be four bytes, the lowest first.
+    std::int32_t integerWithKey(const IString& key) const;
+
+    /// Each write replaces the file atomically and keeps everything else that it holds at that moment.
+    void addOrReplaceElementWithKey(const IString& key, const IString& text);
+    void addOrReplaceElementWithKey(const IString& key, std::int32_t value);
+
+private:
+    struct Entry {
+        IString application;
+        IString key;
+        /// What stands between the quotes, so that an entry we don't know is written as it was read.
+        IString spelling;
+    };
+
+    void load();
+    std::size_t indexOf(const IString& key) const;
+    void store(const IString& key, const IString& spelling);
+
+    IString fileName_;
+    IString applicationName_;
+    std::vector<Entry> entries_;
+};
