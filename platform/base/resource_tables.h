@@ -62,7 +62,7 @@ enum class ControlKind {
     staticText,
     groupBox,
     blackRectangle,
-    /// Shows the bitmap whose id the control has, magnified to suit its place.
+    /// Shows the bitmap whose id the control has, magnified.
     bitmap,
     /// Shows the icon whose id the control has.
     icon,
@@ -105,6 +105,8 @@ struct ControlTemplate {
     unsigned style = 0;
     /// The characters that an entry field takes, or the positions that a slider has.
     int limit = 0;
+
+    bool has(unsigned styleBit) const { return (style & styleBit) != 0; }
 };
 
 struct DialogTemplate {

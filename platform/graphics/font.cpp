@@ -1,5 +1,6 @@
 #include "platform/graphics/font.h"
 
+#include <QFontInfo>
 #include <QGuiApplication>
 
 #include "platform/graphics/qt/conversions.h"
@@ -8,4 +9,6 @@
 IFont::IFont() {
     ICurrentThread::initializeGUI();
     assignQFont(*this, QGuiApplication::font());
+    // The desktop may name only an alias such as "Sans Serif", for which the font dialog offers no bold.
+    name = QFontInfo(QGuiApplication::font()).family().toStdString();
 }

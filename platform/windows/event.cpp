@@ -8,9 +8,9 @@ IResourceId IControlEvent::controlId() const {
     return controlWindow()->id();
 }
 
-VirtualKey IKeyboardEvent::virtualKey() const {
+VirtualKey toVirtualKey(long keyCode) {
     // clang-format off
-    switch (parameter1()) {
+    switch (keyCode) {
         case Qt::Key_Tab: return VirtualKey::tab;
         case Qt::Key_Enter: return VirtualKey::enter;
         case Qt::Key_Return: return VirtualKey::newLine;

@@ -10,6 +10,7 @@ enum class Message {
     command,        ///< command id
     systemCommand,  ///< command id
     close,
+    refresh,
     paint,
     pictureFinished,
     timer,       ///< timer id
@@ -72,6 +73,9 @@ private:
     long result_ = 0;
 };
 
+/// From Qt's code for a key.
+VirtualKey toVirtualKey(long keyCode);
+
 // Views of an event that know what its parameters mean.
 
 struct ICommandEvent : IEvent {
@@ -87,7 +91,7 @@ struct IScrollEvent : IEvent {
 };
 
 struct IKeyboardEvent : IEvent {
-    VirtualKey virtualKey() const;
+    VirtualKey virtualKey() const { return toVirtualKey(parameter1()); }
 };
 
 struct IMouseClickEvent : IEvent {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/graphics/font.h"
+#include "platform/windows/window.h"
+
+class IFontDialog {
+public:
+    /// Runs the standard font dialog modally, starting from `font`. On OK it changes `font` and gives true.
+    /// The dialog does not offer the outline attribute, which keeps its value.
+    static bool choose(IWindow* owner, const IString& title, IFont& font);
+};
