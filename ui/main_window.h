@@ -20,6 +20,8 @@ public:
     MainWindow(const IString& title, IResourceId resourceId, const CityList* cityList,
                const StarCatalog* starCatalog, LocationSettings* location, Preferences* preferences);
 
+    SkyCanvas& skyCanvas() { return skyCanvas_; }
+
 private:
     bool scrollBoxPositioned(IScrollEvent& event) override;
     bool scrollEnded(IScrollEvent& event) override;

@@ -1,0 +1,128 @@
+#include "platform/base/profile.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include <gtest/gtest.h>
+
+#include "platform/base/file.h"
+#include "tests/support/environment.h"
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+namespace {
+
+IProfile openProfile() {
+    IProfile profile("P.INI");
+    profile.setDefaultApplicationName("APP");
+    return profile;
+}
+
+long filesHere() {
+    return std::distance(fs::directory_iterator("."), fs::directory_iterator());
+}
+
+/// Root may write anything, so it becomes an ordinary user for a while.
+class WithoutPrivileges {
+public:
+    WithoutPrivileges() {
+        fs::permissions(".", fs::perms::all);
+        EXPECT_TRUE(user_ != 0 || seteuid(65534) == 0);
+    }
+    ~WithoutPrivileges() { EXPECT_EQ(seteuid(user_), 0); }
+
+private:
+    uid_t user_ = geteuid();
+};
+
+TEST(Profile, WritesItsFormatAndReadsItBack) {
+    const std::string awkward = "a \"b\" \\ \n\0\xFF  "s;
+    IProfile profile = openProfile();
+    EXPECT_FALSE(profile.containsKeyName("TEXT"));
+    EXPECT_EQ(filesHere(), 0) << "reading must create nothing";
+
+    profile.addOrReplaceElementWithKey("TEXT", "old");
+    profile.addOrReplaceElementWithKey("NUMBER", 600);
+    profile.addOrReplaceElementWithKey("NEGATIVE", -2);
+    profile.addOrReplaceElementWithKey("TEXT", awkward);
+    EXPECT_EQ(readWholeFile("P.INI"), R"([APP]
+TEXT="a \x22b\x22 \x5C \x0A\x00\xFF  "
+NUMBER="\x58\x02\x00\x00"
+NEGATIVE="\xFE\xFF\xFF\xFF"
+)");
+    EXPECT_EQ(filesHere(), 1);
+
+    const IProfile again = openProfile();
+    EXPECT_EQ(again.elementWithKey("TEXT"), awkward);
+    EXPECT_EQ(again.integerWithKey("NUMBER"), 600);
+    EXPECT_EQ(again.integerWithKey("NEGATIVE"), -2);
+    EXPECT_THROW(again.integerWithKey("TEXT"), IAccessError);
+    EXPECT_THROW(again.elementWithKey("ABSENT"), IAccessError);
+}
+
+TEST(Profile, KeepsWhatOthersHaveWrittenEvenSinceItWasOpened) {
+    IProfile profile = openProfile();
+    writeFile("P.INI", "\r\n[APP]\r\nTHEIRS=\"\\x4a=[]\"\r\n\r\n[OTHER]\r\nKEY=\"other\"");
+    profile.addOrReplaceElementWithKey("KEY", "ours");
+    EXPECT_EQ(readWholeFile("P.INI"), "[APP]\nTHEIRS=\"\\x4a=[]\"\nKEY=\"ours\"\n[OTHER]\nKEY=\"other\"\n");
+    EXPECT_EQ(profile.elementWithKey("THEIRS"), "J=[]");
+}
+
+TEST(Profile, NeitherReadsNorReplacesAFileThatIsNoProfile) {
+    IProfile openedEarlier = openProfile();
+    for (const char* contents :
+         {"hello", "KEY=\"no application\"", "[APP]\nKEY=bare", "[APP]\nKEY=\"open", "[APP]\nKEY=\"",
+          "[APP]\n=\"no key\"", "[APP]\nKEY=\"a\"b\"", "[APP]\nKEY=\"\\x4\"", "[APP]\nKEY=\"\\x-1\"",
+          "[APP]\nKEY=\"\\n00\"", "[APP]\n; comment", "[]"}) {
+        SCOPED_TRACE(contents);
+        writeFile("P.INI", contents);
+        EXPECT_THROW(openProfile(), IAccessError);
+        EXPECT_THROW(openedEarlier.addOrReplaceElementWithKey("KEY", 1), IAccessError);
+        EXPECT_EQ(readWholeFile("P.INI"), contents);
+    }
+}
+
+TEST(Profile, NeverReplacesAWriteProtectedFile) {
+    const WithoutPrivileges ordinaryUser;
+    openProfile().addOrReplaceElementWithKey("KEY", "kept");
+
+    // In the second case others may write, but the owner may not.
+    for (const fs::perms mode : {fs::perms{0444}, fs::perms{0466}}) {
+        fs::permissions("P.INI", mode);
+        EXPECT_THROW(openProfile().addOrReplaceElementWithKey("KEY", "lost"), IAccessError);
+        EXPECT_EQ(openProfile().elementWithKey("KEY"), "kept");
+    }
+}
+
+TEST(Profile, StaysWholeWhenTheDiskFillsUp) {
+    openProfile().addOrReplaceElementWithKey("KEY", "kept");
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight = {100, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    EXPECT_THROW(openProfile().addOrReplaceElementWithKey("KEY", std::string(200, 'x')), IAccessError);
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_EQ(openProfile().elementWithKey("KEY"), "kept");
+    EXPECT_EQ(filesHere(), 1);
+}
+
+TEST(Profile, WritesThroughALinkAndKeepsThePermissions) {
+    writeFile("elsewhere", "");
+    fs::permissions("elsewhere", fs::perms{0600});
+    fs::create_symlink("elsewhere", "P.INI");
+    openProfile().addOrReplaceElementWithKey("KEY", "value");
+    EXPECT_EQ(readWholeFile("elsewhere"), "[APP]\nKEY=\"value\"\n");
+    EXPECT_EQ(fs::status("elsewhere").permissions(), fs::perms{0600});
+
+    fs::remove("elsewhere");
+    fs::create_symlink("P.INI", "elsewhere");
+    EXPECT_THROW(replaceFile("P.INI", ""), IAccessError) << "the links form a loop";
+}
+
+}  // namespace
