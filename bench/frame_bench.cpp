@@ -119,7 +119,8 @@ private:
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
     useOffscreenDisplay();
     const ICurrentApplication application;
     bindProgramResources();
@@ -128,7 +129,7 @@ int main() {
     for (auto* registered : {benchmark::RegisterBenchmark("floor", floorOfAFrame),
                              benchmark::RegisterBenchmark("frame", frame, 1),
                              benchmark::RegisterBenchmark("frame_10x_stars", frame, 10)}) {
-        registered->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(7);
+        registered->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(0.1)->Repetitions(21);
     }
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

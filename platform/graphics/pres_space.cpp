@@ -12,6 +12,10 @@
 namespace {
 
 constexpr QRgb opaque = 0xFF000000;
+constexpr std::size_t mostPendingOrs = 1024;
+
+/// Qt fills this many rows itself; for more it wakes another thread and waits, which takes longer.
+constexpr int rowsPerBand = 32;
 
 QRgb toQRgb(Color color) {
     return opaque | static_cast<QRgb>(color);
@@ -49,6 +53,7 @@ IPresSpace::IPresSpace(Surface& surface) : surface_(&surface), turn_(surface.dra
 }
 
 IPresSpace::~IPresSpace() {
+    applyPendingOrs();
     surface_->finishPicture();
 }
 
@@ -61,18 +66,36 @@ void IPresSpace::plot(IPoint pel, std::uint32_t rgb, Mix mix) {
     if (pel.x < 0 || pel.x >= size_.width || pel.y < 0 || pel.y >= size_.height) {
         return;
     }
+    if (mix == Mix::overpaint || pendingOrs_.size() >= mostPendingOrs) {
+        applyPendingOrs();
+    }
     const IPoint corner = toPixels(pel);
     const int right = std::min(corner.x + pelSize_, pixelSize_.width);
     const int bottom = std::min(corner.y + pelSize_, pixelSize_.height);
     for (std::ptrdiff_t y = corner.y; y < bottom; ++y) {
         QRgb* row = pixels_ + y * pixelSize_.width;
         for (int x = corner.x; x < right; ++x) {
-            row[x] = mix == Mix::bitwiseOr ? row[x] | rgb : rgb;
+            if (mix == Mix::bitwiseOr) {
+                pendingOrs_.push_back({row + x, rgb});
+            } else {
+                row[x] = rgb;
+            }
         }
     }
 }
 
+// An OR has to read its pixel, and stars lie all over a picture far larger than the processor's cache. One by
+// one, each read would be waited for; in a batch they overlap. Their order does not matter, so they may be
+// put off until something paints over the picture.
+void IPresSpace::applyPendingOrs() {
+    for (const auto& [pixel, rgb] : pendingOrs_) {
+        *pixel |= rgb;
+    }
+    pendingOrs_.clear();
+}
+
 void IPresSpace::fill(Color color) {
+    pendingOrs_.clear();
     surface_->draft().fill(toQRgb(color));
 }
 
@@ -106,11 +129,16 @@ void IPresSpace::drawArea(std::span<const IPoint> outline) {
     for (const IPoint point : outline) {
         polygon.append(QPointF(point.x + 0.5, size_.height - point.y - 0.5));
     }
+    applyPendingOrs();
     QPainter painter(&surface_->draft());
-    painter.scale(scale_, scale_);
     painter.setPen(Qt::NoPen);
     painter.setBrush(brushOf(toQRgb(color_), pattern_));
-    painter.drawPolygon(polygon, Qt::OddEvenFill);
+    for (int top = 0; top < pixelSize_.height; top += rowsPerBand) {
+        painter.resetTransform();
+        painter.setClipRect(0, top, pixelSize_.width, rowsPerBand);
+        painter.scale(scale_, scale_);
+        painter.drawPolygon(polygon, Qt::OddEvenFill);
+    }
     painter.end();
 
     for (IPoint previous = outline.back(); const IPoint point : outline) {

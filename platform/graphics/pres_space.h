@@ -4,6 +4,7 @@
 #include <mutex>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/geometry.h"
 #include "platform/graphics/color.h"
@@ -49,9 +50,15 @@ public:
     void drawText(IPoint start, std::string_view text);
 
 private:
+    struct PendingOr {
+        std::uint32_t* pixel;
+        std::uint32_t rgb;
+    };
+
     IPoint toPixels(IPoint pel) const;
     void plot(IPoint pel, std::uint32_t rgb, Mix mix);
     void plotLine(IPoint start, IPoint end, Mix mix);
+    void applyPendingOrs();
 
     Surface* surface_;
     std::unique_lock<std::mutex> turn_;
@@ -62,6 +69,7 @@ private:
     /// Row by row from the top.
     std::uint32_t* pixels_ = nullptr;
     ISize pixelSize_;
+    std::vector<PendingOr> pendingOrs_;
 
     Color color_ = Color::white;
     Mix mix_ = Mix::overpaint;

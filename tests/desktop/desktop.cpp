@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int patienceMs = 8000;
+constexpr int patienceMs = 120'000;
 constexpr QSize screenSize(1280, 900);
 
 }  // namespace

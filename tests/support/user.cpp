@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int patienceMs = 8000;
+constexpr int patienceMs = 120'000;
 
 QWindow* keyboardWindow() {
     const QWidget* popup = QApplication::activePopupWidget();

@@ -60,6 +60,9 @@ TEST_F(PresSpace, PelsAreSquareCountFromTheLowerLeftAndMix) {
         for (const IPoint pel : {IPoint{0, 0}, {199, 99}, {5, 5}, {-1, 50}, {200, 50}, {50, -1}, {50, 100}}) {
             hps.setPel(pel);
         }
+        hps.setMix(Mix::bitwiseOr);
+        hps.setPel({199, 99});
+        hps.setMix(Mix::overpaint);
         hps.setColor(Color::deepCyan);
         hps.setPel({199, 99});
         hps.setMix(Mix::bitwiseOr);
