@@ -1,4 +1,5 @@
 #include <random>
+#include <span>
 
 #include <QApplication>
 
@@ -23,12 +24,11 @@ namespace {
 std::vector<std::string> damagedCopies(const std::string& original, std::size_t mostChanges,
                                        std::string_view alphabet = {}) {
     std::mt19937 random(20'260'101);
-    std::vector<std::string> copies;
-    for (int i = 0; i < 10; ++i) {
-        copies.push_back(original.substr(0, random() % original.size()));
+    std::vector<std::string> copies(50, original);
+    for (std::string& copy : std::span(copies).first(10)) {
+        copy.resize(random() % copy.size());
     }
-    for (int i = 0; i < 40; ++i) {
-        std::string& copy = copies.emplace_back(original);
+    for (std::string& copy : std::span(copies).subspan(10)) {
         for (std::size_t changes = 1 + random() % mostChanges; changes > 0; --changes) {
             const char byte =
                 alphabet.empty() ? static_cast<char>(random()) : alphabet[random() % alphabet.size()];

@@ -79,34 +79,43 @@ TEST(DrawingThread, KeepsUpWhileEverythingChangesUnderIt) {
     const FakeComputerClock noon;
     SkyFixture sky;
     switchEverythingOn(sky.preferences);
-    const auto change = [&](int step) {
-        sky.canvas.setViewAzimuth(step * 37 % 360);
-        sky.canvas.setViewAltitude(step * 7 % 91);
-        sky.canvas.zoom(0.0, 3.0 + step % 20);
-        sky.canvas.setLocation(step % 180, step % 90, step % 12);
-        sky.canvas.setDateTime(IDate(1, 1, 1900) + step * 97L, ITime(step * 1000L), 0.0, step % 180, false);
-        sky.canvas.freezeTime();
-        sky.canvas.thawTime();
-        sky.canvas.localTimeText();
-        sky.canvas.handle()->setFixedSize(300 + step % 50, 200);
-        sky.preferences.setDimmestSize(1 + step % 7);
-        sky.preferences.setTimeSpeed(1 + step % 3);
-        sky.preferences.font().pointSize = 8 + step % 4;
-        sky.start();
+    SkyCanvas& canvas = sky.canvas;
+    const std::function<void(int)> changes[] = {
+        [&](int n) { canvas.setViewAzimuth(n * 37); },
+        [&](int n) { canvas.setViewAltitude(n * 7); },
+        [&](int n) { canvas.zoom(0.0, 3.0 + n); },
+        [&](int n) { canvas.setLocation(n * 20, n * 10, n); },
+        [&](int n) { canvas.setDateTime(IDate(1, 1, 1900 + n), ITime(n, 0, 0), 0.0, n, false); },
+        [&](int) { canvas.freezeTime(); },
+        [&](int) { canvas.thawTime(); },
+        [&](int n) { canvas.handle()->setFixedSize(300 + n, 200); },
+        [&](int n) {
+            sky.preferences.setDimmestSize(1 + n);
+            sky.preferences.setTimeSpeed(1 + n);
+            canvas.applyPreferences(sky.preferences);
+        },
+        [&](int n) {
+            sky.preferences.font().pointSize = 8 + n;
+            canvas.setFont(sky.preferences.font());
+        },
     };
+    sky.start();
 
-    change(0);
-    QCoreApplication::processEvents();
-    sky.canvas.drawFrame();
-    const Picture expected(sky.canvas);
-
-    int step = 0;
-    EXPECT_TRUE(waitUntil([&] {
-        change(++step % 700);
-        return sky.frames >= 25;
-    }));
-    change(0);
-    EXPECT_TRUE(waitUntil([&] { return Picture(sky.canvas) == expected; }));
+    // One change to a frame: the lock of a second would put the two threads in order, and hide a race.
+    std::vector<Picture> pictures;
+    for (const int round : {0, 1, 2, 0}) {
+        for (const auto& change : changes) {
+            const int framesBefore = sky.frames;
+            DrawingThread::requestRedraw();
+            change(round);
+            ASSERT_TRUE(waitUntil([&] { return sky.frames > framesBefore; }));
+        }
+        QCoreApplication::processEvents();  // the canvas learns its size
+        canvas.drawFrame();
+        pictures.emplace_back(canvas);
+    }
+    EXPECT_FALSE(pictures[1] == pictures.front());
+    EXPECT_TRUE(pictures.back() == pictures.front());
 }
 
 }  // namespace
