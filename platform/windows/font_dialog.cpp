@@ -1,6 +1,7 @@
 #include "platform/windows/font_dialog.h"
 
 #include <QFontDialog>
+#include <QFontInfo>
 
 #include "platform/graphics/qt/conversions.h"
 #include "platform/windows/qt/message_loop.h"
@@ -9,7 +10,11 @@ bool IFontDialog::choose(IWindow* owner, const IString& title, IFont& font) {
     QFontDialog dialog(owner->handle()->window());
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     dialog.setWindowTitle(toQString(title));
-    dialog.setCurrentFont(toQFont(font));
+    // The dialog finds a style by its name. Where the upright one is not called "Normal", it would start on
+    // whichever comes first.
+    QFont current = toQFont(font);
+    current.setStyleName(QFontInfo(current).styleName());
+    dialog.setCurrentFont(current);
     if (MessageLoop::instance().runModal(dialog, owner) != QDialog::Accepted) {
         return false;
     }

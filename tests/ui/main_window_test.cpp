@@ -170,6 +170,17 @@ TEST_F(MainWindowTest, AChosenFontShowsAndKeepsTheAttributeThatTheDialogLacks) {
               std::tuple("DejaVu Serif", 20, true, true));
 }
 
+TEST_F(MainWindowTest, TheFontDialogOpensOnTheFontInUse) {
+    for (const bool bold : {false, true}) {
+        IFont& font = preferences.font();
+        font.name = "DejaVu Sans";
+        font.bold = font.strikeout = bold;
+        const IFont before = font;
+        inDialog([] { menu(Qt::Key_S, Qt::Key_F); }, [] { press(Qt::Key_Return); });
+        EXPECT_EQ(font, before);
+    }
+}
+
 TEST_F(MainWindowTest, SavingSaysWhetherItWorked) {
     const auto saveLocation = [] { menu(Qt::Key_F, Qt::Key_L); };
     const auto savePreferences = [] { menu(Qt::Key_F, Qt::Key_P); };
