@@ -4,6 +4,9 @@
 /// an hour at 60 degrees, for one, because this makes the cosine a hair less than a half.
 constexpr double pi = 3.1415926536;
 
+/// Degrees.
+constexpr int fullCircle = 360;
+
 constexpr double degreesToRadians(double degrees) {
     return degrees * pi / 180.0;
 }

@@ -1,7 +1,6 @@
 #include "sky/city_list.h"
 
-#include <fstream>
-
+#include "platform/base/file.h"
 #include "resources/resources.h"
 #include "sky/city_entry.h"
 #include "sky/startup_error.h"
@@ -10,18 +9,23 @@ namespace {
 
 constexpr int mostCities = 100;
 
+std::string readCityFile() {
+    try {
+        return readWholeFile(loadString(StringId::cityFile));
+    } catch (const IOpenError&) {
+        showStartupError(loadString(StringId::cannotOpenCityFile));
+        return {};
+    } catch (const IAccessError&) {
+        return {};
+    }
+}
+
 }  // namespace
 
 CityList::CityList() {
-    std::ifstream file(loadString(StringId::cityFile));
-    if (!file) {
-        showStartupError(loadString(StringId::cannotOpenCityFile));
-    }
-    for (IString line; count() < mostCities && std::getline(file, line);) {
-        if (line.ends_with('\r')) {
-            line.pop_back();
-        }
-        if (const CityEntry entry(line); entry.isValid()) {
+    const std::string contents = readCityFile();
+    for (const std::string_view line : splitLines(contents)) {
+        if (const CityEntry entry{IString(line)}; count() < mostCities && entry.isValid()) {
             lines_.push_back(entry.listText());
         }
     }

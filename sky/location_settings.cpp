@@ -36,7 +36,7 @@ void LocationSettings::readProfile() {
     timeZoneText_ = profile.text(StringId::timeZoneKey).value_or(defaultTimeZone);
     setTimeZone(timeZoneText_);
     daylightSaving_ = profile.integer(StringId::daylightSavingKey).value_or(0);
-    cityIndex_ = -1;
+    cityIndex_ = noCity;
     changed_ = true;
 }
 

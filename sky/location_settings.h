@@ -8,6 +8,8 @@
 /// The observing place. Each coordinate is kept both as the text that was entered and as a number.
 class LocationSettings : public IVBase {
 public:
+    static constexpr int noCity = -1;
+
     /// What is absent or unreadable is taken from the default place. A stored coordinate that doesn't parse
     /// keeps its text, and has the default place's number.
     void readProfile();
@@ -35,7 +37,7 @@ public:
     double latitude() const { return latitude_; }
     /// Hours east of UTC.
     double timeZone() const { return timeZone_; }
-    /// The chosen line of the city list, or -1 if none is known.
+    /// The chosen line of the city list, or `noCity` if none is known.
     int cityIndex() const { return cityIndex_; }
     /// Not zero while daylight saving time is in force.
     std::int32_t daylightSaving() const { return daylightSaving_; }
@@ -50,7 +52,7 @@ private:
     double longitude_ = 0.0;
     double latitude_ = 0.0;
     double timeZone_ = 0.0;
-    int cityIndex_ = -1;
+    int cityIndex_ = noCity;
     std::int32_t daylightSaving_ = 0;
     bool changed_ = false;
 };

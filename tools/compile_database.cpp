@@ -34,7 +34,7 @@ std::vector<Row<Field>> readTable(const std::filesystem::path& path) {
         std::istringstream fields{std::string(lines[i])};
         fields >> row.rightAscension >> row.declination >> row.field;
         // In the database a negative right ascension would be taken for a marker.
-        if (!fields || row.rightAscension < 0.0 || row.rightAscension >= 360.0 ||
+        if (!fields || row.rightAscension < 0.0 || row.rightAscension >= fullCircle ||
             std::abs(row.declination) > 90.0) {
             throw IException(path.string() + ":" + std::to_string(i + 1) + ": not a valid row");
         }

@@ -5,6 +5,7 @@
 #include "platform/windows/help_window.h"
 #include "platform/windows/message_box.h"
 #include "resources/resources.h"
+#include "sky/angles.h"
 #include "ui/dialogs/date_time_dialog.h"
 #include "ui/dialogs/location_dialog.h"
 #include "ui/dialogs/product_info_dialog.h"
@@ -16,7 +17,6 @@ namespace {
 
 // Degrees.
 constexpr int zenithAltitude = 90;
-constexpr int fullCircle = 360;
 constexpr int southAzimuth = 180;
 constexpr int lineStep = 1;
 constexpr int pageStep = 15;

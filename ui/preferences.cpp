@@ -34,8 +34,8 @@ std::int32_t withinOr(std::optional<std::int32_t> value, IRange range, std::int3
 
 void Preferences::readProfile() {
     const ProfileReader profile;
-    constellationFlags_ = profile.integer(StringId::constellationsKey).value_or(linesBit);
-    gridFlags_ = profile.integer(StringId::gridKey).value_or(horizonBit);
+    constellationFlags_ = profile.integer(StringId::constellationsKey).value_or(defaultConstellationFlags);
+    gridFlags_ = profile.integer(StringId::gridKey).value_or(defaultGridFlags);
     planetsFlag_ = profile.integer(StringId::planetsKey).value_or(0);
     deepSkyFlags_ = profile.integer(StringId::deepSkyKey).value_or(0);
     updatePeriodMs_ =

@@ -73,6 +73,8 @@ private:
     static constexpr std::int32_t planetsBit = 0x1;
     static constexpr std::int32_t deepSkyBit = 0x1;
 
+    static constexpr std::int32_t defaultConstellationFlags = linesBit;
+    static constexpr std::int32_t defaultGridFlags = horizonBit;
     static constexpr std::int32_t defaultLimitingMagnitude = 600;
     static constexpr std::int32_t defaultStarSizes = largestSize << 16 | 1;
 
@@ -81,8 +83,8 @@ private:
     }
 
     IFont font_;
-    std::int32_t constellationFlags_ = linesBit;
-    std::int32_t gridFlags_ = horizonBit;
+    std::int32_t constellationFlags_ = defaultConstellationFlags;
+    std::int32_t gridFlags_ = defaultGridFlags;
     std::int32_t planetsFlag_ = 0;
     std::int32_t deepSkyFlags_ = 0;
     std::int32_t updatePeriodMs_ = defaultUpdatePeriod;

@@ -8,7 +8,6 @@
 class IDate {
 public:
     static constexpr int january = 1;
-    static constexpr int february = 2;
     static constexpr int december = 12;
 
     /// 1 January 1970.

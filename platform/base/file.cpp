@@ -56,7 +56,8 @@ void writeNewFile(const fs::path& path, std::string_view contents, const fs::fil
 }  // namespace
 
 std::string readWholeFile(const fs::path& path) {
-    const File file(std::fopen(path.c_str(), "rb"));
+    // Not blocking, or opening a pipe would wait for a writer.
+    const File file(fdopen(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC), "rb"));
     if (!file) {
         throw IOpenError("Cannot open " + path.string());
     }

@@ -68,6 +68,7 @@ void IProfile::load() {
         }
         if (const auto name = enclosed(line, '[', ']'); name && !name->empty()) {
             application = *name;
+            entries_.push_back({application, {}, {}});
             continue;
         }
         const std::string_view key = line.substr(0, line.find('='));
@@ -149,7 +150,9 @@ void IProfile::store(const IString& key, const IString& spelling) {
             application = entry.application;
             contents += "[" + entry.application + "]\n";
         }
-        contents += entry.key + "=\"" + entry.spelling + "\"\n";
+        if (!entry.key.empty()) {
+            contents += entry.key + "=\"" + entry.spelling + "\"\n";
+        }
     }
     replaceFile(fileName_, contents);
     entries_ = std::move(entries);

@@ -32,6 +32,7 @@ public:
 private:
     struct Entry {
         IString application;
+        /// Empty for the application's own line, which thus survives even if it has no keys.
         IString key;
         /// What stands between the quotes, so that an entry we don't know is written as it was read.
         IString spelling;

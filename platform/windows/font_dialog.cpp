@@ -6,7 +6,7 @@
 #include "platform/graphics/qt/conversions.h"
 #include "platform/windows/qt/message_loop.h"
 
-bool IFontDialog::choose(IWindow* owner, const IString& title, IFont& font) {
+bool IFontDialog::choose(IWindow* owner, const IString& title, IResourceId menuItem, IFont& font) {
     QFontDialog dialog(owner->handle()->window());
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     dialog.setWindowTitle(toQString(title));
@@ -15,7 +15,7 @@ bool IFontDialog::choose(IWindow* owner, const IString& title, IFont& font) {
     QFont current = toQFont(font);
     current.setStyleName(QFontInfo(current).styleName());
     dialog.setCurrentFont(current);
-    if (MessageLoop::instance().runModal(dialog, owner) != QDialog::Accepted) {
+    if (MessageLoop::instance().runModal(dialog, owner, menuItem) != QDialog::Accepted) {
         return false;
     }
     assignQFont(font, dialog.selectedFont());

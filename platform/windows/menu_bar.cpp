@@ -7,6 +7,7 @@
 #include "platform/base/resource_library.h"
 #include "platform/graphics/qt/conversions.h"
 #include "platform/windows/qt/event_filter.h"
+#include "platform/windows/qt/message_loop.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ IMenuBar::IMenuBar(IResourceId id, IFrameWindow* frame) : IWindow(id, frame, new
 
 void IMenuBar::addSubmenu(const Submenu& submenu, IFrameWindow* frame) {
     QMenu* menu = static_cast<QMenuBar*>(handle())->addMenu(menuText(submenu.text));
+    QObject::connect(menu, &QMenu::aboutToShow, endPointerCapture);
     for (const MenuItem& item : submenu.items) {
         if (item.text.empty()) {
             menu->addSeparator();

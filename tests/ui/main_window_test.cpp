@@ -210,6 +210,9 @@ TEST_F(MainWindowTest, EndsOnlyAfterConfirmationAndSavesNothing) {
 TEST_F(MainWindowTest, TheSkyHoldsThePointerOnlyWhileTheButtonIsDown) {
     drag(canvas().handle(), {50, 50}, {-20, -20}, [&] { EXPECT_TRUE(canvas().hasPointerCaptured()); });
     EXPECT_FALSE(canvas().hasPointerCaptured());
+
+    drag(canvas().handle(), {50, 300}, {60, 300}, [] { press(Qt::ALT | Qt::Key_F); });
+    EXPECT_FALSE(canvas().hasPointerCaptured()) << "the menu took the button's release";
 }
 
 }  // namespace

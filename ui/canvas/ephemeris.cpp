@@ -7,7 +7,6 @@
 namespace {
 
 constexpr double daysPerTropicalYear = 365.242191;
-constexpr double fullCircle = 360.0;
 
 /// Angles are degrees.
 struct OrbitalElements {

@@ -15,7 +15,9 @@ bool SkyCanvas::drawFrame() {
         drawDeepSky(hps, width, height);
     }
     drawStars(hps, width, height);
-    drawConstellations(hps, width, height);
+    if (frame_.showConstellationLines || frame_.showConstellationNames) {
+        drawConstellations(hps, width, height);
+    }
     if (frame_.showGrid) {
         drawGrid(hps, width, height);
     }

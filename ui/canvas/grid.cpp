@@ -33,7 +33,7 @@ void addParallels(std::vector<GridPoint>& points) {
 }
 
 void addEcliptic(std::vector<GridPoint>& points) {
-    for (int degrees = 0; degrees < 360; ++degrees) {
+    for (int degrees = 0; degrees < fullCircle; ++degrees) {
         GridPoint& point = points.emplace_back();
         eclipticLongitudeToEquatorial(degreesToRadians(degrees), point.rightAscension, point.declination);
     }

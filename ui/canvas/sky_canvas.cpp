@@ -101,7 +101,7 @@ void SkyCanvas::applyPreferences(const Preferences& preferences) {
 }
 
 void SkyCanvas::chooseFont(IFont& font) {
-    if (IFontDialog::choose(this, loadString(StringId::fontTitle), font)) {
+    if (IFontDialog::choose(this, loadString(StringId::fontTitle), CommandId::font, font)) {
         setFont(font);
     }
     refresh();
@@ -130,8 +130,8 @@ void SkyCanvas::setScale(double scaleX, double scaleY) {
     scaleX_ = scaleX;
     scaleY_ = scaleY;
     const std::lock_guard lock(mutex_);
-    pelsPerRadianX_ = scaleX * 180.0 / pi;
-    pelsPerRadianY_ = scaleY * 180.0 / pi;
+    pelsPerRadianX_ = scaleX / degreesToRadians(1.0);
+    pelsPerRadianY_ = scaleY / degreesToRadians(1.0);
 }
 
 void SkyCanvas::setLocation(double longitude, double latitude, double timeZone) {

@@ -98,7 +98,7 @@ private:
     void setScale(double scaleX, double scaleY);
     bool takeSnapshot();
 
-    // These draw from `frame_`, into a window of the given size. Each has a file of its own.
+    // These draw from `frame_`, into a window of the given size. Each kind of thing has a file of its own.
     Projection::Result project(double rightAscension, double declination, int& x, int& y) const {
         return frame_.projection.project(rightAscension, declination, x, y);
     }

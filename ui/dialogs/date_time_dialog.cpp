@@ -14,11 +14,12 @@ constexpr IRange yearRange = {1900, 2099};
 constexpr int hoursOnDial = 12;
 constexpr IRange hourRange = {1, hoursOnDial};
 constexpr IRange minuteRange = {0, 59};
+constexpr int monthNameLimit = 12;
 
 /// The value is brought into the range.
-void setUp(ISpinButton& spin, IRange range, int digits, int value) {
+void setUp(ISpinButton& spin, IRange range, int value) {
     spin.setRange(range);
-    spin.setLimit(digits);
+    spin.setLimit(static_cast<int>(std::to_string(range.upperBound).size()));
     spin.setValue(value);
 }
 
@@ -64,20 +65,20 @@ void DateTimeDialog::showDate(IDate date) {
     }
     monthSpin_.refreshText();
     monthSpin_.setMaster(yearSpin_);
-    monthSpin_.setLimit(12);
+    monthSpin_.setLimit(monthNameLimit);
     monthSpin_.setCurrent(current);
 
     daySpin_.setMaster(yearSpin_);
-    setUp(daySpin_, dayRange, 2, date.dayOfMonth());
-    setUp(yearSpin_, yearRange, 4, date.year());
+    setUp(daySpin_, dayRange, date.dayOfMonth());
+    setUp(yearSpin_, yearRange, date.year());
 }
 
 void DateTimeDialog::showTime(ITime time) {
     (time.hours() < hoursOnDial ? amButton_ : pmButton_).select();
     const int hour = time.hours() % hoursOnDial;
     hourSpin_.setMaster(minuteSpin_);
-    setUp(hourSpin_, hourRange, 2, hour == 0 ? hoursOnDial : hour);
-    setUp(minuteSpin_, minuteRange, 2, time.minutes());
+    setUp(hourSpin_, hourRange, hour == 0 ? hoursOnDial : hour);
+    setUp(minuteSpin_, minuteRange, time.minutes());
 }
 
 int DateTimeDialog::shownMonth() const {

@@ -22,7 +22,7 @@ LocationDialog::LocationDialog(IWindow* owner, const CityList* cityList, Locatio
     } else {
         showThatThereAreNoCities();
     }
-    showCoordinates(location->longitudeText(), location->latitudeText(), location->timeZoneText());
+    showCoordinates({location->longitudeText(), location->latitudeText(), location->timeZoneText()});
 
     // Last, so that none of the above is taken for the user's doing.
     commandHandler_.handleEventsFor(this);
@@ -56,20 +56,21 @@ void LocationDialog::showThatThereAreNoCities() {
     cityListBox_.disable();
 }
 
-void LocationDialog::showCoordinates(const IString& longitude, const IString& latitude,
-                                     const IString& timeZone) {
-    longitudeField_.setText(longitude);
-    latitudeField_.setText(latitude);
-    timeZoneField_.setText(timeZone);
+void LocationDialog::showCoordinates(const Coordinates& coordinates) {
+    longitudeField_.setText(coordinates.longitude);
+    latitudeField_.setText(coordinates.latitude);
+    timeZoneField_.setText(coordinates.timeZone);
+}
+
+LocationDialog::Coordinates LocationDialog::selectedCityCoordinates() const {
+    const CityEntry city(selectedCityLine());
+    return {stripped(city.longitudeText()), stripped(city.latitudeText()), stripped(city.timeZoneText())};
 }
 
 void LocationDialog::acceptCity() {
-    if (selectedCityIndex() == IListBox::noSelection) {
-        return;
+    if (selectedCityIndex() != IListBox::noSelection) {
+        accept(CityEntry(selectedCityLine()).name(), selectedCityCoordinates());
     }
-    const CityEntry city(selectedCityLine());
-    accept(city.name(), stripped(city.longitudeText()), stripped(city.latitudeText()),
-           stripped(city.timeZoneText()));
 }
 
 /// The texts are tried on a scratch place, so that the real one changes only if all three are valid.
@@ -83,17 +84,16 @@ void LocationDialog::acceptCoordinates() {
     } else if (!scratch.setTimeZone(timeZoneField_.text())) {
         box.showError(loadString(StringId::badTimeZone));
     } else {
-        accept({}, scratch.longitudeText(), scratch.latitudeText(), scratch.timeZoneText());
+        accept({}, {scratch.longitudeText(), scratch.latitudeText(), scratch.timeZoneText()});
     }
 }
 
-void LocationDialog::accept(const IString& name, const IString& longitude, const IString& latitude,
-                            const IString& timeZone) {
+void LocationDialog::accept(const IString& name, const Coordinates& coordinates) {
     location_->setCityName(name);
     location_->setCityIndex(selectedCityIndex());
-    location_->setLongitude(longitude);
-    location_->setLatitude(latitude);
-    location_->setTimeZone(timeZone);
+    location_->setLongitude(coordinates.longitude);
+    location_->setLatitude(coordinates.latitude);
+    location_->setTimeZone(coordinates.timeZone);
     setLocationChanged(true);
     close();
 }
@@ -120,10 +120,8 @@ bool CityListSelectHandler::itemEntered(IControlEvent& event) {
 
 bool CityListSelectHandler::itemSelected(IControlEvent& event) {
     auto& dialog = event.windowAs<LocationDialog>();
-    const CityEntry city(dialog.selectedCityLine());
     dialog.editHandler_.disable();
-    dialog.showCoordinates(stripped(city.longitudeText()), stripped(city.latitudeText()),
-                           stripped(city.timeZoneText()));
+    dialog.showCoordinates(dialog.selectedCityCoordinates());
     dialog.editHandler_.enable();
     dialog.okCityButton_.enableDefault();
     return true;

@@ -31,18 +31,25 @@ private:
     friend CityListSelectHandler;
     friend CoordinateEditHandler;
 
+    /// As sexagesimal texts.
+    struct Coordinates {
+        IString longitude;
+        IString latitude;
+        IString timeZone;
+    };
+
     void showCities();
     void showThatThereAreNoCities();
-    void showCoordinates(const IString& longitude, const IString& latitude, const IString& timeZone);
+    void showCoordinates(const Coordinates& coordinates);
 
     int selectedCityIndex() const { return cityListBox_.selection(); }
     IString selectedCityLine() const { return cityListBox_.itemText(selectedCityIndex()); }
+    Coordinates selectedCityCoordinates() const;
     void setLocationChanged(bool changed) { location_->setChanged(changed); }
 
     void acceptCity();
     void acceptCoordinates();
-    void accept(const IString& name, const IString& longitude, const IString& latitude,
-                const IString& timeZone);
+    void accept(const IString& name, const Coordinates& coordinates);
 
     LocationCommandHandler commandHandler_;
     CityListSelectHandler selectHandler_;

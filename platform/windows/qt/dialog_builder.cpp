@@ -147,7 +147,8 @@ QWidget* makeWidget(const ControlTemplate& control, IFrameWindow& dialog) {
 
 void applyFocusStyles(const ControlTemplate& control, QWidget& widget) {
     unsigned policy = widget.focusPolicy();
-    if (!control.has(ControlStyle::tabStop)) {
+    // A radio button becomes a tab stop when it is selected.
+    if (!control.has(ControlStyle::tabStop) || control.kind == ControlKind::radioButton) {
         policy &= ~Qt::TabFocus;
     }
     if (control.has(ControlStyle::helpButton)) {

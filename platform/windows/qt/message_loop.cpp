@@ -87,15 +87,18 @@ void MessageLoop::quit() const {
     }
 }
 
-int MessageLoop::runModal(QDialog& dialog, IWindow* helpSubject) {
-    raiseFailure();
-    // A window that has captured the pointer would never see the button's release.
+void endPointerCapture() {
     if (QWidget* captor = QWidget::mouseGrabber()) {
         captor->releaseMouse();
     }
-    const QShortcut helpKey(Qt::Key_F1, &dialog, [helpSubject] {
+}
+
+int MessageLoop::runModal(QDialog& dialog, IWindow* helpSubject, IResourceId helpItem) {
+    raiseFailure();
+    endPointerCapture();
+    const QShortcut helpKey(Qt::Key_F1, &dialog, [helpSubject, helpItem] {
         if (helpSubject != nullptr) {
-            helpSubject->requestHelp();
+            helpSubject->requestHelp(helpItem);
         }
     });
     dialog.setWindowModality(Qt::WindowModal);

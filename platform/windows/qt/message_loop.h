@@ -13,6 +13,10 @@
 class QApplication;
 class QDialog;
 
+/// For when a menu or a dialog takes the input: a window that has captured the pointer would never see the
+/// button's release, and so never let go.
+void endPointerCapture();
+
 /// The window thread's connection to the display, its posted events and its nested runs. No exception
 /// may unwind through Qt, so one from a handler is kept here until the innermost run has returned.
 class MessageLoop : public QObject {
@@ -29,8 +33,8 @@ public:
     void quit() const;
 
     /// Shows `dialog` until it is hidden, and returns its result. Its parents take no input
-    /// meanwhile, but unrelated windows such as help do. F1 asks for the help of `helpSubject`, if any.
-    int runModal(QDialog& dialog, IWindow* helpSubject);
+    /// meanwhile, but unrelated windows such as help do. F1 asks `helpSubject`, if any, about `helpItem`.
+    int runModal(QDialog& dialog, IWindow* helpSubject, IResourceId helpItem = {});
 
     /// Ends the innermost run, which raises `failure` again.
     void fail(std::exception_ptr failure);

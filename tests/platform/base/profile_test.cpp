@@ -1,6 +1,7 @@
 #include "platform/base/profile.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -65,9 +66,10 @@ NEGATIVE="\xFE\xFF\xFF\xFF"
 
 TEST(Profile, KeepsWhatOthersHaveWrittenEvenSinceItWasOpened) {
     IProfile profile = openProfile();
-    writeFile("P.INI", "\r\n[APP]\r\nTHEIRS=\"\\x4a=[]\"\r\n\r\n[OTHER]\r\nKEY=\"other\"");
+    writeFile("P.INI", "\r\n[APP]\r\nTHEIRS=\"\\x4a=[]\"\r\n\r\n[EMPTY]\r\n[OTHER]\r\nKEY=\"other\"");
     profile.addOrReplaceElementWithKey("KEY", "ours");
-    EXPECT_EQ(readWholeFile("P.INI"), "[APP]\nTHEIRS=\"\\x4a=[]\"\nKEY=\"ours\"\n[OTHER]\nKEY=\"other\"\n");
+    EXPECT_EQ(readWholeFile("P.INI"),
+              "[APP]\nTHEIRS=\"\\x4a=[]\"\nKEY=\"ours\"\n[EMPTY]\n[OTHER]\nKEY=\"other\"\n");
     EXPECT_EQ(profile.elementWithKey("THEIRS"), "J=[]");
 }
 
@@ -83,6 +85,10 @@ TEST(Profile, NeitherReadsNorReplacesAFileThatIsNoProfile) {
         EXPECT_THROW(openedEarlier.addOrReplaceElementWithKey("KEY", 1), IAccessError);
         EXPECT_EQ(readWholeFile("P.INI"), contents);
     }
+
+    fs::remove("P.INI");
+    ASSERT_EQ(mkfifo("P.INI", 0600), 0);
+    EXPECT_THROW(openProfile(), IAccessError) << "nor does it wait for a pipe";
 }
 
 TEST(Profile, NeverReplacesAWriteProtectedFile) {

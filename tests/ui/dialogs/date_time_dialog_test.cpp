@@ -84,6 +84,15 @@ TEST_F(DateTimeDialogTest, WorksByKeyboardAlone) {
               std::tuple(IDate(7, 16, 2022), ITime(12, 6, 0), true, true));
 }
 
+TEST_F(DateTimeDialogTest, TabStopsAtTheSelectedHalfOfTheDay) {
+    time = ITime(15, 0, 0);
+    run([] {
+        press(Qt::Key_Tab, 5);
+        press({Qt::Key_Left, Qt::Key_Return});
+    });
+    EXPECT_EQ(time, ITime(3, 0, 0));
+}
+
 TEST_F(DateTimeDialogTest, AMastersArrowsStepTheFocusedMemberOfItsOwnGroup) {
     const auto arrow = [](ControlId master, bool up) {
         QWidget* box = control(master);
