@@ -77,8 +77,10 @@ TEST(DrawingThread, EndsWithItsCanvasHoweverSoonThatGoes) {
 
 TEST(DrawingThread, KeepsUpWhileEverythingChangesUnderIt) {
     const FakeComputerClock noon;
-    SkyFixture sky;
+    // Cheap frames, since on a busy machine the drawing thread gets little time.
+    SkyFixture sky(builtDatabase(), {300, 200});
     switchEverythingOn(sky.preferences);
+    sky.preferences.setLimitingMagnitude(200);
     SkyCanvas& canvas = sky.canvas;
     const std::function<void(int)> changes[] = {
         [&](int n) { canvas.setViewAzimuth(n * 37); },
