@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
 #include "platform/graphics/qt/conversions.h"
@@ -25,6 +26,10 @@ IMessageBox::Response IMessageBox::show(const IString& text, Style style) const 
     box.setDefaultButton(box.addButton(QMessageBox::Ok));
     if (style == Style::confirmation) {
         box.addButton(QMessageBox::Cancel);
+    }
+    // Plain, like the dialogs' buttons. Qt would also cache the icons anew for every box.
+    for (QAbstractButton* button : box.buttons()) {
+        button->setIcon({});
     }
     return loop.runModal(box, owner_) == QMessageBox::Ok ? Response::ok : Response::cancel;
 }
