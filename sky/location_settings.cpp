@@ -47,6 +47,7 @@ void LocationSettings::writeProfile() const {
     profile.write(StringId::latitudeKey, latitudeText_);
     profile.write(StringId::timeZoneKey, timeZoneText_);
     profile.write(StringId::daylightSavingKey, daylightSaving_);
+    profile.commit();
 }
 
 bool LocationSettings::setLongitude(const IString& text) {

@@ -26,6 +26,8 @@ public:
 
     void write(StringId key, const IString& text);
     void write(StringId key, std::int32_t value);
+    /// Nothing reaches the file before this, and then everything at once.
+    void commit() { profile_.commit(); }
 
 private:
     IProfile profile_;

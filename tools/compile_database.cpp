@@ -84,7 +84,9 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     try {
-        replaceFile(argv[4], databaseImage(readStars(argv[1]), readLines(argv[2]), readDeepSky(argv[3])));
+        replaceFile(argv[4], [argv] {
+            return databaseImage(readStars(argv[1]), readLines(argv[2]), readDeepSky(argv[3]));
+        });
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';
         return EXIT_FAILURE;

@@ -75,6 +75,7 @@ void Preferences::writeProfile() const {
     profile.write(StringId::windowBottomKey, windowBottom_);
     profile.write(StringId::windowWidthKey, windowWidth_);
     profile.write(StringId::windowHeightKey, windowHeight_);
+    profile.commit();
 }
 
 bool Preferences::windowRect(IRectangle& rectangle) const {

@@ -81,24 +81,24 @@ void IProfile::load() {
 }
 
 /// The number of entries if the key is absent. Of a key that stands twice, the first counts.
-std::size_t IProfile::indexOf(const IString& key) const {
+std::size_t IProfile::indexOf(const IString& application, const IString& key) const {
     std::size_t index = 0;
     while (index < entries_.size() &&
-           (entries_[index].application != applicationName_ || entries_[index].key != key)) {
+           (entries_[index].application != application || entries_[index].key != key)) {
         ++index;
     }
     return index;
 }
 
 bool IProfile::containsKeyName(const IString& key) const {
-    return indexOf(key) < entries_.size();
+    return indexOf(applicationName_, key) < entries_.size();
 }
 
 IString IProfile::elementWithKey(const IString& key) const {
     if (!containsKeyName(key)) {
         throw IAccessError(fileName_ + " has no key " + key);
     }
-    return decoded(entries_[indexOf(key)].spelling).value();
+    return decoded(entries_[indexOf(applicationName_, key)].spelling).value();
 }
 
 std::int32_t IProfile::integerWithKey(const IString& key) const {
@@ -119,7 +119,7 @@ void IProfile::addOrReplaceElementWithKey(const IString& key, const IString& tex
         const bool plain = byte >= ' ' && byte <= '~' && byte != '"' && byte != '\\';
         spelling += plain ? IString(1, byte) : escaped(byte);
     }
-    store(key, spelling);
+    changes_.push_back({applicationName_, key, spelling});
 }
 
 void IProfile::addOrReplaceElementWithKey(const IString& key, std::int32_t value) {
@@ -127,33 +127,42 @@ void IProfile::addOrReplaceElementWithKey(const IString& key, std::int32_t value
     for (std::size_t i = 0; i < sizeof value; ++i) {
         spelling += escaped(static_cast<unsigned char>(value >> (8 * i)));
     }
-    store(key, spelling);
+    changes_.push_back({applicationName_, key, spelling});
 }
 
-void IProfile::store(const IString& key, const IString& spelling) {
-    load();
-    std::vector<Entry> entries = entries_;
-    if (containsKeyName(key)) {
-        entries[indexOf(key)].spelling = spelling;
-    } else {
-        const auto last = std::find_if(entries.rbegin(), entries.rend(), [&](const Entry& entry) {
-            return entry.application == applicationName_;
-        });
-        entries.insert(last == entries.rend() ? entries.end() : last.base(),
-                       {applicationName_, key, spelling});
-    }
+void IProfile::commit() {
+    replaceFile(fileName_, [this] {
+        load();
+        for (const Entry& change : changes_) {
+            store(change);
+        }
+        return contents();
+    });
+    changes_.clear();
+}
 
-    std::string contents;
+void IProfile::store(const Entry& change) {
+    if (const std::size_t index = indexOf(change.application, change.key); index < entries_.size()) {
+        entries_[index] = change;
+    } else {
+        const auto last = std::find_if(entries_.rbegin(), entries_.rend(), [&](const Entry& entry) {
+            return entry.application == change.application;
+        });
+        entries_.insert(last == entries_.rend() ? entries_.end() : last.base(), change);
+    }
+}
+
+std::string IProfile::contents() const {
+    std::string text;
     std::string_view application;
-    for (const Entry& entry : entries) {
+    for (const Entry& entry : entries_) {
         if (entry.application != application) {
             application = entry.application;
-            contents += "[" + entry.application + "]\n";
+            text += "[" + entry.application + "]\n";
         }
         if (!entry.key.empty()) {
-            contents += entry.key + "=\"" + entry.spelling + "\"\n";
+            text += entry.key + "=\"" + entry.spelling + "\"\n";
         }
     }
-    replaceFile(fileName_, contents);
-    entries_ = std::move(entries);
+    return text;
 }

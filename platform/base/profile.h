@@ -25,9 +25,11 @@ public:
     /// The value must be four bytes, the lowest first.
     std::int32_t integerWithKey(const IString& key) const;
 
-    /// Each write replaces the file atomically and keeps everything else that it holds at that moment.
+    /// These only note a change, for `commit` to make.
     void addOrReplaceElementWithKey(const IString& key, const IString& text);
     void addOrReplaceElementWithKey(const IString& key, std::int32_t value);
+    /// Replaces the file once, with all the changes or none, and keeps whatever else it holds at that moment.
+    void commit();
 
 private:
     struct Entry {
@@ -39,10 +41,12 @@ private:
     };
 
     void load();
-    std::size_t indexOf(const IString& key) const;
-    void store(const IString& key, const IString& spelling);
+    std::size_t indexOf(const IString& application, const IString& key) const;
+    void store(const Entry& change);
+    std::string contents() const;
 
     IString fileName_;
     IString applicationName_;
     std::vector<Entry> entries_;
+    std::vector<Entry> changes_;
 };

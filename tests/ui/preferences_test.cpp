@@ -8,6 +8,12 @@
 
 namespace {
 
+void store(StringId key, std::int32_t value) {
+    ProfileWriter profile;
+    profile.write(key, value);
+    profile.commit();
+}
+
 TEST(Preferences, TakeTheirDefaultsAndAreSavedUnderTheirKeys) {
     writeFile("ORVN.INI", "[ORVN]\nGRID=\"unreadable\"\n");
     Preferences preferences;
@@ -62,7 +68,7 @@ TEST(Preferences, KeepAStoredValueOnlyIfItIsInRange) {
         {fontAttributesKey, -1, 0x1001F}, {fontAttributesKey, 0x00002, 0x10002},
     };
     for (const auto& [key, stored, kept] : cases) {
-        ProfileWriter().write(key, stored);
+        store(key, stored);
         Preferences preferences;
         preferences.readProfile();
         preferences.writeProfile();
@@ -71,8 +77,8 @@ TEST(Preferences, KeepAStoredValueOnlyIfItIsInRange) {
 }
 
 TEST(Preferences, ASwitchTouchesOnlyItsOwnBitButThePlanetsGoOffForSure) {
-    ProfileWriter().write(StringId::constellationsKey, 0x9);
-    ProfileWriter().write(StringId::planetsKey, 2);
+    store(StringId::constellationsKey, 0x9);
+    store(StringId::planetsKey, 2);
     Preferences preferences;
     preferences.readProfile();
     EXPECT_TRUE(preferences.planets());

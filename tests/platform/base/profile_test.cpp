@@ -1,10 +1,13 @@
 #include "platform/base/profile.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <future>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +25,12 @@ IProfile openProfile() {
     return profile;
 }
 
+void save(const IString& key, const IString& text) {
+    IProfile profile = openProfile();
+    profile.addOrReplaceElementWithKey(key, text);
+    profile.commit();
+}
+
 long filesHere() {
     return std::distance(fs::directory_iterator("."), fs::directory_iterator());
 }
@@ -30,7 +39,7 @@ long filesHere() {
 class WithoutPrivileges {
 public:
     WithoutPrivileges() {
-        fs::permissions(".", fs::perms::all);
+        fs::permissions(".", fs::perms::all, fs::perm_options::add);
         EXPECT_TRUE(user_ != 0 || seteuid(65534) == 0);
     }
     ~WithoutPrivileges() { EXPECT_EQ(seteuid(user_), 0); }
@@ -49,6 +58,7 @@ TEST(Profile, WritesItsFormatAndReadsItBack) {
     profile.addOrReplaceElementWithKey("NUMBER", 600);
     profile.addOrReplaceElementWithKey("NEGATIVE", -2);
     profile.addOrReplaceElementWithKey("TEXT", awkward);
+    profile.commit();
     EXPECT_EQ(readWholeFile("P.INI"), R"([APP]
 TEXT="a \x22b\x22 \x5C \x0A\x00\xFF  "
 NUMBER="\x58\x02\x00\x00"
@@ -68,6 +78,7 @@ TEST(Profile, KeepsWhatOthersHaveWrittenEvenSinceItWasOpened) {
     IProfile profile = openProfile();
     writeFile("P.INI", "\r\n[APP]\r\nTHEIRS=\"\\x4a=[]\"\r\n\r\n[EMPTY]\r\n[OTHER]\r\nKEY=\"other\"");
     profile.addOrReplaceElementWithKey("KEY", "ours");
+    profile.commit();
     EXPECT_EQ(readWholeFile("P.INI"),
               "[APP]\nTHEIRS=\"\\x4a=[]\"\nKEY=\"ours\"\n[EMPTY]\n[OTHER]\nKEY=\"other\"\n");
     EXPECT_EQ(profile.elementWithKey("THEIRS"), "J=[]");
@@ -75,6 +86,7 @@ TEST(Profile, KeepsWhatOthersHaveWrittenEvenSinceItWasOpened) {
 
 TEST(Profile, NeitherReadsNorReplacesAFileThatIsNoProfile) {
     IProfile openedEarlier = openProfile();
+    openedEarlier.addOrReplaceElementWithKey("KEY", 1);
     for (const char* contents :
          {"hello", "KEY=\"no application\"", "[APP]\nKEY=bare", "[APP]\nKEY=\"open", "[APP]\nKEY=\"",
           "[APP]\n=\"no key\"", "[APP]\nKEY=\"a\"b\"", "[APP]\nKEY=\"\\x4\"", "[APP]\nKEY=\"\\x-1\"",
@@ -82,7 +94,7 @@ TEST(Profile, NeitherReadsNorReplacesAFileThatIsNoProfile) {
         SCOPED_TRACE(contents);
         writeFile("P.INI", contents);
         EXPECT_THROW(openProfile(), IAccessError);
-        EXPECT_THROW(openedEarlier.addOrReplaceElementWithKey("KEY", 1), IAccessError);
+        EXPECT_THROW(openedEarlier.commit(), IAccessError);
         EXPECT_EQ(readWholeFile("P.INI"), contents);
     }
 
@@ -93,42 +105,97 @@ TEST(Profile, NeitherReadsNorReplacesAFileThatIsNoProfile) {
 
 TEST(Profile, NeverReplacesAWriteProtectedFile) {
     const WithoutPrivileges ordinaryUser;
-    openProfile().addOrReplaceElementWithKey("KEY", "kept");
+    save("KEY", "kept");
 
     // In the second case others may write, but the owner may not.
     for (const fs::perms mode : {fs::perms{0444}, fs::perms{0466}}) {
         fs::permissions("P.INI", mode);
-        EXPECT_THROW(openProfile().addOrReplaceElementWithKey("KEY", "lost"), IAccessError);
+        EXPECT_THROW(save("KEY", "lost"), IAccessError);
         EXPECT_EQ(openProfile().elementWithKey("KEY"), "kept");
     }
 }
 
 TEST(Profile, StaysWholeWhenTheDiskFillsUp) {
-    openProfile().addOrReplaceElementWithKey("KEY", "kept");
+    save("KEY", "kept");
+    IProfile profile = openProfile();
+    profile.addOrReplaceElementWithKey("KEY", "would fit");
+    profile.addOrReplaceElementWithKey("LONG", std::string(200, 'x'));
 
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit tight = {100, usual.rlim_max};
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &tight);
-    EXPECT_THROW(openProfile().addOrReplaceElementWithKey("KEY", std::string(200, 'x')), IAccessError);
+    EXPECT_THROW(profile.commit(), IAccessError);
     setrlimit(RLIMIT_FSIZE, &usual);
 
     EXPECT_EQ(openProfile().elementWithKey("KEY"), "kept");
     EXPECT_EQ(filesHere(), 1);
 }
 
+TEST(Profile, WaitsForItsTurnButNotForEver) {
+    const int otherWriter = open(".", O_RDONLY);
+    ASSERT_EQ(flock(otherWriter, LOCK_EX), 0);
+    EXPECT_THROW(save("KEY", "lost"), IAccessError);
+    EXPECT_EQ(filesHere(), 0);
+
+    auto waiting = std::async(std::launch::async, save, "KEY", "ours");
+    EXPECT_EQ(waiting.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+    writeFile("P.INI", "[APP]\nTHEIRS=\"kept\"\n");
+    close(otherWriter);
+    waiting.get();
+    EXPECT_EQ(readWholeFile("P.INI"), "[APP]\nTHEIRS=\"kept\"\nKEY=\"ours\"\n");
+    EXPECT_EQ(filesHere(), 1);
+}
+
+TEST(Profile, RemovesTheDraftsOfKilledSavesAndNothingElse) {
+    const std::pair<std::string, bool> cases[] = {
+        {"P.INI.new1", false},    {"P.INI.new" + std::to_string(getpid()), false},
+        {"P.INI.new", true},      {"P.INI.newer", true},
+        {"P.INI.new1.txt", true}, {"Q.INI.new1", true},
+    };
+    for (const auto& [name, stays] : cases) {
+        writeFile(name, "");
+        save("KEY", "value");
+        EXPECT_EQ(fs::exists(name), stays) << name;
+    }
+}
+
+TEST(Profile, KeepsOwnerAndGroupAsFarAsItMay) {
+    using Ids = std::pair<uid_t, gid_t>;
+    const auto ownerAndGroup = [] {
+        struct stat status {};
+        stat("P.INI", &status);
+        return Ids(status.st_uid, status.st_gid);
+    };
+    writeFile("P.INI", "");
+    fs::permissions("P.INI", fs::perms{0666});
+    if (chown("P.INI", 1234, 5678) != 0) {
+        GTEST_SKIP() << "only root can give a file away";
+    }
+    save("KEY", "by root");
+    EXPECT_EQ(ownerAndGroup(), Ids(1234, 5678));
+
+    // New files get the folder's group now, so keeping the saver's own takes a step.
+    ASSERT_EQ(chown("P.INI", 1234, getegid()), 0);
+    ASSERT_EQ(chown(".", 0, 5678), 0);
+    fs::permissions(".", fs::perms::set_gid, fs::perm_options::add);
+    const WithoutPrivileges ordinaryUser;
+    save("KEY", "by another member of the group");
+    EXPECT_EQ(ownerAndGroup(), Ids(geteuid(), getegid()));
+}
+
 TEST(Profile, WritesThroughALinkAndKeepsThePermissions) {
     writeFile("elsewhere", "");
     fs::permissions("elsewhere", fs::perms{0600});
     fs::create_symlink("elsewhere", "P.INI");
-    openProfile().addOrReplaceElementWithKey("KEY", "value");
+    save("KEY", "value");
     EXPECT_EQ(readWholeFile("elsewhere"), "[APP]\nKEY=\"value\"\n");
     EXPECT_EQ(fs::status("elsewhere").permissions(), fs::perms{0600});
 
     fs::remove("elsewhere");
     fs::create_symlink("P.INI", "elsewhere");
-    EXPECT_THROW(replaceFile("P.INI", ""), IAccessError) << "the links form a loop";
+    EXPECT_THROW(replaceFile("P.INI", [] { return ""; }), IAccessError) << "the links form a loop";
 }
 
 }  // namespace
