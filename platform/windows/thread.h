@@ -23,7 +23,8 @@ private:
 class ICurrentThread {
 public:
     /// Makes the calling thread the window thread and connects it to the display, unless that is done
-    /// already. If there is no display, says so in one line and ends the process with status 1.
+    /// already. If it cannot connect, says why and ends the process with status 1, which is also the status
+    /// should the display go away later.
     static void initializeGUI();
 
     /// From now on the calling thread runs only when nothing else wants the processor. A refusal is ignored.

@@ -78,6 +78,12 @@ int Desktop::exitStatus() {
     return program_.exitCode();
 }
 
+void Desktop::signalProgram(int signal) {
+    if (program_.processId() == 0 || kill(program_.processId(), signal) != 0) {
+        throw std::runtime_error("the program is not running");
+    }
+}
+
 QString Desktop::outputOf(const QString& program, const QString& arguments) {
     QProcess tool;
     start(tool, program, arguments.split(' '));

@@ -19,6 +19,9 @@ public:
     void startProgram();
     /// Waits for the program's end.
     int exitStatus();
+    void signalProgram(int signal);
+    /// As at a logout.
+    void stopServer() { server_.terminate(); }
 
     /// Waits until a window other than `previous` has the keyboard, and returns its id.
     QString nextWindow(const QString& previous = {});

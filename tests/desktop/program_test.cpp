@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include <gmock/gmock.h>
 
 #include "platform/base/file.h"
@@ -92,17 +94,43 @@ TEST_F(OnTheDesktop, GoesOnWithoutCitiesAndHelp) {
     closeWith("F1 F3");
 }
 
-TEST(WithoutADisplay, TheProgramSaysSoInOneLine) {
+TEST(WhenTheDisplayGoesAway, TheProgramEndsWithStatus1) {
+    // Idle, drawing, and in a dialog.
+    for (const QString keys : {"Up", "--repeat 50 --delay 1 Right", "alt+s l"}) {
+        SCOPED_TRACE(keys.toStdString());
+        enterScratchDirectory();
+        linkDataFiles();
+        Desktop desktop;
+        desktop.startProgram();
+        const QString window = desktop.nextWindow();
+        desktop.xdotool("key " + keys);
+        if (keys.startsWith("alt")) {
+            desktop.nextWindow(window);
+        }
+        desktop.signalProgram(SIGPIPE);  // as if the server had gone in the middle of a write
+        desktop.stopServer();
+        EXPECT_EQ(desktop.exitStatus(), 1);
+    }
+}
+
+TEST(WithoutADisplay, TheProgramSaysWhy) {
     linkDataFiles();
-    QProcess program;
-    QProcessEnvironment environment;
-    environment.insert("DISPLAY", "");
-    program.setProcessEnvironment(environment);
-    program.start(QString::fromStdString(binDirectory() / "orvane"), {});
-    ASSERT_TRUE(program.waitForFinished(-1));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 1);
-    EXPECT_EQ(program.readAllStandardError().toStdString(), "orvane: cannot connect to a display\n");
+    const std::string noDisplay = "orvane: cannot connect to a display\n";
+    const std::string noPlugin = "orvane: cannot find the Qt platform plugin \"absent\"\n";
+    const std::pair<const char*, std::string> cases[] = {
+        {"", noDisplay}, {"absent", noPlugin}, {"absent;xcb", noPlugin + noDisplay}};
+    for (const auto& [plugins, reason] : cases) {
+        QProcess program;
+        QProcessEnvironment environment;
+        environment.insert("DISPLAY", "");
+        environment.insert("QT_QPA_PLATFORM", plugins);
+        program.setProcessEnvironment(environment);
+        program.start(QString::fromStdString(binDirectory() / "orvane"), {});
+        ASSERT_TRUE(program.waitForFinished(-1));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 1);
+        EXPECT_EQ(program.readAllStandardError().toStdString(), reason);
+    }
 }
 
 }  // namespace

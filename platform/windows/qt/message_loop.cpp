@@ -2,12 +2,14 @@
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
 
 #include <QApplication>
 #include <QDialog>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QThreadPool>
 
@@ -20,10 +22,25 @@ std::unique_ptr<MessageLoop> theLoop;
 /// What Qt has said while it was connecting.
 QStringList heldBackMessages;
 
-/// Where no display answers, Qt would print a page of advice and abort.
+/// Qt says that it could not load a plugin also when the plugin has only found no display.
+void reportFailureToConnect() {
+    const QString said = heldBackMessages.join('\n');
+    const QRegularExpressionMatch plugin =
+        QRegularExpression(R"(Could not (find|load) the Qt platform plugin ("[^"]*"))").match(said);
+    const bool noDisplay = said.contains("display") || !plugin.hasMatch();
+    if (plugin.captured(1) == "find" || !noDisplay) {
+        std::fprintf(stderr, "%s: cannot %s the Qt platform plugin %s\n", program_invocation_short_name,
+                     qPrintable(plugin.captured(1)), qPrintable(plugin.captured(2)));
+    }
+    if (noDisplay) {
+        std::fprintf(stderr, "%s: cannot connect to a display\n", program_invocation_short_name);
+    }
+}
+
+/// Where it cannot connect, Qt would print a page of advice and abort.
 void holdBackMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QString& text) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s: cannot connect to a display\n", program_invocation_short_name);
+        reportFailureToConnect();
         std::_Exit(EXIT_FAILURE);
     }
     heldBackMessages.append(text);
@@ -37,6 +54,21 @@ void startPaintingPool() {
     pool->setMaxThreadCount(1);
     pool->setExpiryTimeout(-1);
     pool->start([] {});
+}
+
+/// When the display goes away, Qt calls `exit`, which would destroy the static objects under the living
+/// windows and the other threads. It destroys the calling thread's own objects first, so one of those ends
+/// the process before that.
+void prepareForLossOfDisplay() {
+    struct ExitGuard {
+        ~ExitGuard() {
+            if (theLoop) {
+                std::_Exit(EXIT_FAILURE);
+            }
+        }
+    };
+    thread_local const ExitGuard guard;
+    std::signal(SIGPIPE, SIG_IGN);  // the loss may fall in the middle of a write
 }
 
 std::unique_ptr<QApplication> connectToDisplay() {
@@ -53,6 +85,7 @@ std::unique_ptr<QApplication> connectToDisplay() {
 
     QApplication::setQuitOnLastWindowClosed(false);
     startPaintingPool();
+    prepareForLossOfDisplay();
     return application;
 }
 
