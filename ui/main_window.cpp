@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/windows/help_window.h"
 #include "platform/windows/message_box.h"
@@ -148,9 +149,16 @@ bool MainWindow::command(ICommandEvent& event) {
 
 /// Taking the close command keeps the window open.
 bool MainWindow::systemCommand(ICommandEvent& event) {
-    return event.commandId() == SystemCommand::close &&
-           IMessageBox(this).show(loadString(StringId::confirmClose), IMessageBox::Style::confirmation) ==
-               IMessageBox::Response::cancel;
+    if (event.commandId() != SystemCommand::close) {
+        return false;
+    }
+    if (std::exchange(confirmingClose_, true)) {
+        return true;
+    }
+    const IMessageBox::Response answer =
+        IMessageBox(this).show(loadString(StringId::confirmClose), IMessageBox::Style::confirmation);
+    confirmingClose_ = false;
+    return answer == IMessageBox::Response::cancel;
 }
 
 bool MainWindow::keysHelpId(IEvent& event) {

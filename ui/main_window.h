@@ -54,4 +54,6 @@ private:
     const CityList* cityList_;
     LocationSettings* location_;
     Preferences* preferences_;
+    /// A close request that was already on its way arrives while the question is open.
+    bool confirmingClose_ = false;
 };

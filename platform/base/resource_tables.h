@@ -66,6 +66,7 @@ enum class ControlKind {
     bitmap,
     /// Shows the icon whose id the control has.
     icon,
+    /// The arrow keys move among those of one group, tab stops or not.
     pushButton,
     checkBox,
     /// Those of one group make one tab stop, at the selected button.

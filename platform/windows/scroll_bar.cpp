@@ -3,6 +3,7 @@
 #include <QScrollBar>
 
 #include "platform/base/exception.h"
+#include "platform/windows/qt/event_filter.h"
 
 namespace {
 
@@ -26,6 +27,14 @@ IScrollBar::IScrollBar(Orientation orientation, IFrameWindow* frame)
                      [this] { notifyOwner(Message::scrollBoxPositioned, bar().sliderPosition()); });
     QObject::connect(&bar(), &QScrollBar::valueChanged, lifeline(),
                      [this] { notifyOwner(Message::scrollEnded); });
+
+    // A scroll bar takes no focus, so a menu bar that had the keyboard would keep it.
+    for (const QEvent::Type use : {QEvent::MouseButtonPress, QEvent::Wheel}) {
+        EventFilter::install(handle(), use, lifeline(), [frame](QEvent&) {
+            frame->setFocus();
+            return false;
+        });
+    }
 }
 
 QScrollBar& IScrollBar::bar() const {

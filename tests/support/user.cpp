@@ -20,10 +20,11 @@ QWindow* keyboardWindow() {
     return popup != nullptr ? popup->windowHandle() : QApplication::focusWindow();
 }
 
-void mouse(QTest::MouseAction action, QWidget* widget, QPoint at) {
+void mouse(QTest::MouseAction action, QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+           Qt::KeyboardModifiers held = {}) {
     const QPoint place = widget->mapTo(widget->window(), at.isNull() ? widget->rect().center() : at);
     QTest::mouseEvent(action, widget->window()->windowHandle(),
-                      action == QTest::MouseMove ? Qt::NoButton : Qt::LeftButton, {}, place);
+                      action == QTest::MouseMove ? Qt::NoButton : button, held, place);
 }
 
 /// What a window manager does when a dialog has gone.
@@ -71,12 +72,12 @@ void type(std::string_view text) {
     }
 }
 
-void click(QWidget* widget, QPoint at) {
-    mouse(QTest::MouseClick, widget, at);
+void click(QWidget* widget, QPoint at, Qt::KeyboardModifiers held) {
+    mouse(QTest::MouseClick, widget, at, Qt::LeftButton, held);
 }
 
-void doubleClick(QWidget* widget, QPoint at) {
-    mouse(QTest::MouseDClick, widget, at);
+void doubleClick(QWidget* widget, QPoint at, Qt::MouseButton button) {
+    mouse(QTest::MouseDClick, widget, at, button);
 }
 
 void drag(QWidget* widget, QPoint from, QPoint to, const std::function<void()>& whileHeld) {

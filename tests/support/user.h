@@ -24,8 +24,8 @@ void press(std::initializer_list<QKeyCombination> keys);
 void type(std::string_view text);
 
 /// In the middle of the widget unless a point is given.
-void click(QWidget* widget, QPoint at = {});
-void doubleClick(QWidget* widget, QPoint at);
+void click(QWidget* widget, QPoint at = {}, Qt::KeyboardModifiers held = {});
+void doubleClick(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
 /// Calls `whileHeld` before the button is let go.
 void drag(
     QWidget* widget, QPoint from, QPoint to, const std::function<void()>& whileHeld = [] {});

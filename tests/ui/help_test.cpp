@@ -66,6 +66,8 @@ TEST_F(Help, EveryRequestLeadsToItsPanel) {
                      EXPECT_EQ(headingAfter([] { press(Qt::Key_F1); }), dialog.heading);
                      EXPECT_EQ(headingAfter([&] { click(control(dialog.button)); }), dialog.heading);
                      EXPECT_FALSE(control(dialog.button)->hasFocus());
+                     control(DialogCommand::cancel)->setFocus();
+                     EXPECT_EQ(headingAfter([] { press({Qt::Key_Right, Qt::Key_Return}); }), dialog.heading);
                      press(Qt::Key_Escape);
                  });
     }

@@ -77,6 +77,25 @@ TEST_F(MainWindowTest, TheViewFollowsEveryMoveOfAScrollBar) {
     EXPECT_TRUE(statusBecomes("Alt = 71, Az = 1  -  Local time: 12:00"));
 }
 
+TEST_F(MainWindowTest, AnyUseOfAScrollBarTakesTheKeysBackFromTheMenuBar) {
+    QScrollBar* vertical = scrollBar(Qt::Vertical);
+    const std::function<void()> uses[] = {
+        [&] {
+            click(vertical, {5, 5});
+        },  // moves nothing: the bar is at its end
+        [&] { click(vertical); },
+        [&] { turnWheel(vertical, -1); },
+    };
+    long azimuth = 180;
+    for (const auto& use : uses) {
+        press(Qt::Key_Alt);
+        ASSERT_FALSE(canvas().handle()->hasFocus());
+        use();
+        press(Qt::Key_Right);
+        EXPECT_EQ(altitudeAndAzimuth().second, ++azimuth);
+    }
+}
+
 TEST_F(MainWindowTest, ZoomStopsFourStepsInAndTwoStepsOut) {
     const auto available = [&] {
         return std::pair(menuItem(CommandId::zoomIn)->isEnabled(), menuItem(CommandId::zoomOut)->isEnabled());
@@ -205,6 +224,21 @@ TEST_F(MainWindowTest, EndsOnlyAfterConfirmationAndSavesNothing) {
     window->handle()->close();
     inDialog(ICurrentApplication::run, [] { press(Qt::Key_Return); });
     EXPECT_FALSE(std::filesystem::exists("ORVN.INI"));
+}
+
+TEST_F(MainWindowTest, CloseRequestsThatArriveTogetherAreAskedAboutOnce) {
+    window->handle()->close();
+    window->handle()->close();
+    inDialog([] { QApplication::processEvents(); },
+             [&] {
+                 const QList<QDialog*> boxes = window->handle()->findChildren<QDialog*>();
+                 EXPECT_EQ(boxes.size(), 1);
+                 for (QDialog* box : boxes) {
+                     box->close();
+                 }
+             });
+    EXPECT_EQ(messageFrom([] { press(Qt::Key_F3); }, Qt::Key_Escape),
+              "O r v a n e: Do you wish to end Orvane?");
 }
 
 TEST_F(MainWindowTest, TheSkyHoldsThePointerOnlyWhileTheButtonIsDown) {

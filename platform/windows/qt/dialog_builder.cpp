@@ -1,9 +1,13 @@
 #include "platform/windows/qt/dialog_builder.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +18,7 @@
 #include "platform/base/resource_library.h"
 #include "platform/graphics/qt/conversions.h"
 #include "platform/windows/qt/dialog_layout.h"
+#include "platform/windows/qt/event_filter.h"
 #include "platform/windows/qt/spin_box.h"
 
 namespace {
@@ -92,8 +97,28 @@ QWidget* makeEntryField(const ControlTemplate& control, QWidget* parent) {
     return field;
 }
 
+/// A list whose selection the user can move but not clear, and in which only the left button double-clicks.
+class ListBox : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+private:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override {
+        const auto command = QListWidget::selectionCommand(index, event);
+        const bool clears = !index.isValid() || command.testFlag(QItemSelectionModel::Deselect);
+        return clears ? QItemSelectionModel::NoUpdate : command;
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) {
+            QListWidget::mouseDoubleClickEvent(event);
+        }
+    }
+};
+
 QWidget* makeListBox(QWidget* parent) {
-    auto* list = new QListWidget(parent);
+    auto* list = new ListBox(parent);
     list->setUniformItemSizes(true);
     return list;
 }
@@ -157,6 +182,29 @@ void applyFocusStyles(const ControlTemplate& control, QWidget& widget) {
     widget.setFocusPolicy(static_cast<Qt::FocusPolicy>(policy));
 }
 
+/// Has the arrow keys go round the enabled ones of `buttons`. Qt's would follow the tab stops instead.
+void linkByArrowKeys(const std::vector<QWidget*>& buttons) {
+    for (QWidget* button : buttons) {
+        EventFilter::install(button, QEvent::KeyPress, button, [buttons, button](QEvent& event) {
+            const int key = static_cast<QKeyEvent&>(event).key();
+            std::vector<QWidget*> round = buttons;
+            if (key == Qt::Key_Left || key == Qt::Key_Up) {
+                std::reverse(round.begin(), round.end());
+            } else if (key != Qt::Key_Right && key != Qt::Key_Down) {
+                return false;
+            }
+            std::rotate(round.begin(), std::find(round.begin(), round.end(), button), round.end());
+            const auto next = std::find_if(round.begin() + 1, round.end(),
+                                           [](const QWidget* other) { return other->isEnabled(); });
+            if (next == round.end()) {
+                return false;
+            }
+            (*next)->setFocus(Qt::TabFocusReason);
+            return true;
+        });
+    }
+}
+
 }  // namespace
 
 void buildDialog(IFrameWindow& dialog, const DialogTemplate& dialogTemplate) {
@@ -166,6 +214,7 @@ void buildDialog(IFrameWindow& dialog, const DialogTemplate& dialogTemplate) {
     frame.setWindowTitle(toQString(dialogTemplate.title));
 
     std::vector<QWidget*> widgets;
+    std::vector<QWidget*> buttonsOfGroup;
     for (const ControlTemplate& control : dialogTemplate.controls) {
         QWidget* widget = widgets.emplace_back(makeWidget(control, dialog));
         widget->setObjectName(QString::number(control.id.value()));
@@ -173,6 +222,13 @@ void buildDialog(IFrameWindow& dialog, const DialogTemplate& dialogTemplate) {
             widget->setFont(monospacedFont());
         }
         applyFocusStyles(control, *widget);
+        if (control.has(ControlStyle::groupStart)) {
+            linkByArrowKeys(std::exchange(buttonsOfGroup, {}));
+        }
+        if (control.kind == ControlKind::pushButton) {
+            buttonsOfGroup.push_back(widget);
+        }
     }
+    linkByArrowKeys(buttonsOfGroup);
     layOutDialog(frame, dialogTemplate, widgets);
 }

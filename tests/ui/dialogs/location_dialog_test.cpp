@@ -98,6 +98,45 @@ TEST_F(LocationDialogTest, EnterOrADoubleClickOnALineTakesThatCity) {
     EXPECT_EQ(stored(), "Accra, Ghana             |-0:13|5:33|0:00|0");
 }
 
+TEST_F(LocationDialogTest, ALineStaysSelectedAndTheRightButtonTakesNone) {
+    const std::function<void()> attempts[] = {
+        [] { click(list()->viewport(), lineAt(3), Qt::ControlModifier); },
+        [] { press(Qt::CTRL | Qt::Key_Space); },
+        [] { click(list()->viewport(), lineAt(3) + QPoint(0, 30)); },  // below the last line
+        [] { drag(list()->viewport(), lineAt(3), lineAt(3) + QPoint(0, 30)); },
+        [] { drag(list()->viewport(), lineAt(3) + QPoint(0, 30), lineAt(3) + QPoint(9, 35)); },
+        [] { doubleClick(list()->viewport(), lineAt(3), Qt::RightButton); },
+    };
+    for (const auto& attempt : attempts) {
+        SCOPED_TRACE(&attempt - attempts);
+        location.setChanged(false);
+        run([&] {
+            press(Qt::Key_End);
+            attempt();
+            EXPECT_TRUE(list()->item(3)->isSelected());
+            EXPECT_FALSE(location.isChanged());
+            press(Qt::Key_Escape);
+        });
+    }
+}
+
+TEST_F(LocationDialogTest, TheArrowKeysGoRoundTheEnabledButtons) {
+    writeFile("ORVN.CTY", "");  // which disables OK City
+    run([] {
+        const std::pair<Qt::Key, IResourceId> steps[] = {
+            {Qt::Key_Right, ControlId::locationHelp}, {Qt::Key_Down, ControlId::okCoordinates},
+            {Qt::Key_Left, ControlId::locationHelp},  {Qt::Key_Up, DialogCommand::cancel},
+            {Qt::Key_Tab, ControlId::longitude},
+        };
+        control(DialogCommand::cancel)->setFocus();
+        for (const auto& [key, reached] : steps) {
+            press(key);
+            EXPECT_TRUE(control(reached)->hasFocus()) << reached.value();
+        }
+        press(Qt::Key_Escape);
+    });
+}
+
 TEST_F(LocationDialogTest, ReportsTheFirstBadCoordinateAndStaysOpen) {
     const std::string before = stored();
     const auto complaint = [] { return messageFrom([] { click(control(ControlId::okCoordinates)); }); };
