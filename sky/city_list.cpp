@@ -9,9 +9,9 @@ namespace {
 
 constexpr int mostCities = 100;
 
-std::string readCityFile() {
+std::optional<LineReader> openCityFile() {
     try {
-        return readWholeFile(loadString(StringId::cityFile));
+        return LineReader(loadString(StringId::cityFile));
     } catch (const IOpenError&) {
         showStartupError(loadString(StringId::cannotOpenCityFile));
         return {};
@@ -23,9 +23,13 @@ std::string readCityFile() {
 }  // namespace
 
 CityList::CityList() {
-    const std::string contents = readCityFile();
-    for (const std::string_view line : splitLines(contents)) {
-        if (const CityEntry entry{IString(line)}; count() < mostCities && entry.isValid()) {
+    std::optional<LineReader> file = openCityFile();
+    while (file && count() < mostCities) {
+        const std::optional<IString> line = file->next();
+        if (!line) {
+            break;
+        }
+        if (const CityEntry entry(*line); entry.isValid()) {
             lines_.push_back(entry.listText());
         }
     }

@@ -117,6 +117,28 @@ std::string readWholeFile(const fs::path& path) {
     }
 }
 
+LineReader::LineReader(const fs::path& path) {
+    // Opening a pipe would wait for a writer, and a device's line may never end.
+    if (std::error_code ignored; fs::exists(path, ignored) && !fs::is_regular_file(path, ignored)) {
+        throw IAccessError(path.string() + " is not a regular file");
+    }
+    file_.open(path, std::ios::binary);
+    if (!file_) {
+        throw IOpenError("Cannot open " + path.string());
+    }
+}
+
+std::optional<std::string> LineReader::next() {
+    std::string line;
+    if (!std::getline(file_, line)) {
+        return std::nullopt;
+    }
+    if (line.ends_with('\r')) {
+        line.pop_back();
+    }
+    return line;
+}
+
 void replaceFile(const fs::path& path, const std::function<std::string()>& makeContents) {
     fs::path draft;
     try {

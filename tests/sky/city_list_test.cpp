@@ -1,5 +1,8 @@
 #include "sky/city_list.h"
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "sky/city_entry.h"
@@ -47,6 +50,29 @@ TEST(CityList, KeepsTheFirstHundredValidLines) {
     cursor.setToNext();
     EXPECT_FALSE(cursor.isValid());
     EXPECT_EQ(cities.elementAt(cursor), "");
+}
+
+TEST(CityList, SpendsNoMemoryOnWhatFollowsTheHundredthCity) {
+    const auto peakKibibytes = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss;
+    };
+    std::string file;
+    for (int i = 0; i < 100; ++i) {
+        file += "Kelvo, Colorado           -105:10  40:06  -7:00\n";
+    }
+    writeFile("ORVN.CTY", file);
+    std::filesystem::resize_file("ORVN.CTY", 256 << 20);
+
+    const long before = peakKibibytes();
+    EXPECT_EQ(CityList().count(), 100);
+    EXPECT_LT(peakKibibytes() - before, 32 << 10);
+}
+
+TEST(CityList, DoesNotWaitForAPipe) {
+    ASSERT_EQ(mkfifo("ORVN.CTY", 0600), 0);
+    EXPECT_EQ(CityList().count(), 0);
 }
 
 TEST(CityList, ReportsAMissingFileAndStaysEmpty) {
