@@ -3,7 +3,7 @@
 #include <string>
 
 struct IFont {
-    /// The desktop's font.
+    /// The desktop's font. The display must be connected.
     IFont();
 
     /// The face name, in UTF-8 rather than the system code page: it may be in any alphabet.

@@ -4,6 +4,10 @@
 
 #include "platform/windows/qt/message_loop.h"
 
+ICurrentApplication::ICurrentApplication() {
+    MessageLoop::instance();
+}
+
 ICurrentApplication::~ICurrentApplication() {
     MessageLoop::shutDown();
 }

@@ -3,7 +3,8 @@
 /// The program as the desktop sees it. One object, in the entry function, outlives every window and font.
 class ICurrentApplication {
 public:
-    ICurrentApplication() = default;
+    /// Connects to the display, as `ICurrentThread::initializeGUI` does.
+    ICurrentApplication();
     ICurrentApplication(const ICurrentApplication&) = delete;
     ICurrentApplication& operator=(const ICurrentApplication&) = delete;
     ~ICurrentApplication();
